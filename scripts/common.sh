@@ -1,0 +1,42 @@
+# Shared by the scripts in this folder. Sourced, not run.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian 12's packages, by what they are needed for.
+build_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(clang-format)
+
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# Installs those of the given packages that are missing, and touches nothing when all are there.
+install_packages() {
+    local package missing=() sudo=()
+    command -v dpkg-query >/dev/null || fail "this script needs Debian 12; elsewhere, use CMake directly"
+
+    for package in "$@"; do
+        dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            missing+=("$package")
+    done
+
+    ((${#missing[@]} > 0)) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2 || echo "Some package lists are out of date; trying all the same." >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build <preset> [<target>...]
+build() {
+    local preset=$1
+    shift
+
+    if [[ ! -f $root/build/$preset/build.ninja ]]; then
+        cmake -S "$root" --preset "$preset" || return
+    fi
+
+    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+}
