@@ -3,6 +3,8 @@
 #include "dsp/Float4.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -62,7 +64,11 @@ private:
 
     static Float4 gatherLanes (const Float4* frames, Float4 positions) noexcept
     {
-        const auto read = [&] (int lane) { return frames[static_cast<int> (positions[lane])][lane]; };
+        std::uint32_t indices[4];
+        const auto truncated = _mm_cvttps_epi32 (positions);
+        std::memcpy (indices, &truncated, sizeof (indices));
+
+        const auto read = [&] (int lane) { return frames[indices[lane]][lane]; };
         return makeFloat4 (read (0), read (1), read (2), read (3));
     }
 

@@ -3,7 +3,8 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's packages, by what they are needed for.
-build_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+build_packages=(cmake ninja-build g++ pkgconf juce-modules-source libpng-dev libjpeg-dev libxcomposite-dev
+    libxcursor-dev libxrender-dev libgtest-dev libgmock-dev libbenchmark-dev)
 test_packages=(clang-format)
 
 fail() {
@@ -39,4 +40,16 @@ build() {
     fi
 
     cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+}
+
+# As build, but shows the tools' output only when they fail.
+build_quietly() {
+    local log=$root/build/$1.log
+    mkdir -p "$root/build"
+    [[ -f $root/build/$1/.ninja_log ]] || echo "Building; the first time takes a few minutes." >&2
+
+    if ! build "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        fail "the build failed"
+    fi
 }
