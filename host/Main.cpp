@@ -1,7 +1,10 @@
+#include "host/EditorWindow.h"
 #include "host/Error.h"
+#include "host/LoopPlayer.h"
 #include "host/Options.h"
 #include "host/Render.h"
 #include "host/TestSignal.h"
+#include "host/WavFile.h"
 #include "processor/ParameterTable.h"
 
 #include <chrono>
@@ -75,26 +78,58 @@ juce::File makeTestSignal()
     return file;
 }
 
-void demonstrate (ParameterValues values)
+/** The default amount is too discreet for a demonstration. */
+ParameterValues forDemonstration (ParameterValues values)
 {
-    // The default amount is too discreet for a demonstration.
-    const auto amount = values.try_emplace (Parameter::tavi, 0.7f).first->second;
+    values.try_emplace (Parameter::tavi, 0.7f);
+    return values;
+}
 
+void writeDemonstration (const ParameterValues& values)
+{
     const auto before = makeTestSignal();
     const auto after = inBuildFolder ("demo-after.wav");
     processFile (before, after, values);
 
     std::cout << "Before:  " << before.getFullPathName() << '\n'
-              << "After:   " << after.getFullPathName() << " (Tavi " << amount << ")\n"
+              << "After:   " << after.getFullPathName() << " (Tavi " << values.at (Parameter::tavi) << ")\n"
               << "Plug-in: " << builtModule().getFullPathName() << '\n';
+}
+
+void quitWhenClosed (const juce::Component& window)
+{
+    if (window.isVisible() && wasInterrupted == 0)
+        juce::Timer::callAfterDelay (100, [&window] { quitWhenClosed (window); });
+    else
+        juce::MessageManager::getInstance()->stopDispatchLoop();
+}
+
+void showEditor (const juce::File& input, const ParameterValues& values)
+{
+    const auto reader = openWav (input);
+    EditorWindow::requireDisplay();
+
+    const auto plugin = loadPlugin();
+    activate (*plugin, reader->sampleRate, static_cast<int> (reader->numChannels));
+    jumpTo (*plugin, values);
+
+    const EditorWindow window (*plugin);
+    const LoopPlayer player (*reader, *plugin);
+
+    quitWhenClosed (window);
+    juce::MessageManager::getInstance()->runDispatchLoop();
 }
 
 void run (const Options& options)
 {
     if (options.showHelp)
         std::cout << Options::usage;
+    else if (options.showEditor && options.files.isEmpty())
+        showEditor (makeTestSignal(), forDemonstration (options.values));
+    else if (options.showEditor)
+        showEditor (options.files[0], options.values);
     else if (options.files.isEmpty())
-        demonstrate (options.values);
+        writeDemonstration (forDemonstration (options.values));
     else
         processFile (options.files[0], options.files[1], options.values);
 }

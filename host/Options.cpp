@@ -34,6 +34,7 @@ float valueFor (const juce::String& option, const std::string& text)
 const char* const Options::usage =
     "scripts/run [SETTINGS]                    write a test signal before and after the effect\n"
     "scripts/run IN.wav OUT.wav [SETTINGS]     process a mono or stereo file\n"
+    "scripts/run --editor [IN.wav] [SETTINGS]  open the editor, while the file or the test signal loops unheard\n"
     "\n"
     "SETTINGS, each from 0 to 1: --tavi X  --type X  --bypass X  --output X\n";
 
@@ -47,6 +48,8 @@ Options Options::parse (const juce::StringArray& arguments)
 
         if (argument == "--help")
             options.showHelp = true;
+        else if (argument == "--editor")
+            options.showEditor = true;
         else if (! argument.startsWithChar ('-'))
             options.files.add (juce::File::getCurrentWorkingDirectory().getChildFile (argument));
         else
@@ -56,7 +59,10 @@ Options Options::parse (const juce::StringArray& arguments)
         }
     }
 
-    if (! options.files.isEmpty() && options.files.size() != 2)
+    if (options.showEditor && options.files.size() > 1)
+        throw Error ("--editor takes one file at most (try --help)");
+
+    if (! options.showEditor && ! options.files.isEmpty() && options.files.size() != 2)
         throw Error ("give an input file and an output file, or neither (try --help)");
 
     return options;

@@ -14,7 +14,7 @@ struct Options
 
     juce::Array<juce::File> files;
     ParameterValues values;
-    bool showHelp = false;
+    bool showEditor = false, showHelp = false;
 };
 
 } // namespace vesk::host

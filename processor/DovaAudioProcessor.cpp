@@ -1,5 +1,7 @@
 #include "processor/DovaAudioProcessor.h"
 
+#include "editor/DovaAudioProcessorEditor.h"
+
 namespace vesk
 {
 namespace
@@ -77,11 +79,16 @@ void DovaAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 
     restoredTargets.post (currentRampTargets());
+
+    // Some hosts restore on a thread of their own, which must not touch the editor. Its next tick shows the values.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        if (auto* editor = dynamic_cast<DovaAudioProcessorEditor*> (getActiveEditor()))
+            editor->timerCallback();
 }
 
 const juce::String DovaAudioProcessor::getName() const { return JucePlugin_Name; }
 
-juce::AudioProcessorEditor* DovaAudioProcessor::createEditor() { return nullptr; }
+juce::AudioProcessorEditor* DovaAudioProcessor::createEditor() { return new DovaAudioProcessorEditor (*this); }
 
 } // namespace vesk
 

@@ -42,7 +42,7 @@ public:
 
     const juce::String getName() const override;
     juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override { return false; }
+    bool hasEditor() const override { return true; }
 
     // No tail, no MIDI, one nameless program and nothing to release.
     double getTailLengthSeconds() const override { return 0.0; }

@@ -4,8 +4,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's packages, by what they are needed for.
 build_packages=(cmake ninja-build g++ pkgconf juce-modules-source libpng-dev libjpeg-dev libxcomposite-dev
-    libxcursor-dev libxrender-dev libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(clang-format)
+    libxcursor-dev libxrender-dev librsvg2-bin fonts-roboto-unhinted libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(clang-format xvfb xauth xdotool)
 
 fail() {
     echo "$(basename "$0"): $*" >&2
