@@ -22,6 +22,17 @@ juce::Font makeEmbeddedFont()
                                                     BinaryData::AvenirNextCondensedMedium06_ttfSize);
 }
 
+/** On Windows JUCE holds repaints back until the screen's vertical blank, which Wine 8 never reports. */
+void flushRepaintsUnderWine ([[maybe_unused]] juce::Component& editor)
+{
+#if JUCE_WINDOWS
+    static const auto isWine = juce::DynamicLibrary ("ntdll.dll").getFunction ("wine_get_version") != nullptr;
+
+    if (auto* peer = editor.getPeer(); isWine && peer != nullptr)
+        peer->performAnyPendingRepaintsNow();
+#endif
+}
+
 float gainToDecibels (float gain) { return gain <= 0.00001f ? -100.0f : 20.0f * std::log10 (gain); }
 } // namespace
 
@@ -210,6 +221,7 @@ void DovaAudioProcessorEditor::timerCallback()
     refreshControls();
     fadeBubble();
     refreshMeter();
+    flushRepaintsUnderWine (*this);
 }
 
 void DovaAudioProcessorEditor::refreshControls()

@@ -11,10 +11,10 @@ template <typename Condition>
 {
     for (int round = 0; round < 3000; ++round)
     {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
         if (hasHappened())
             return true;
-
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
     }
 
     return false;

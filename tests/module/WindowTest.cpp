@@ -75,24 +75,26 @@ TEST (HostedEditor, ARealPointersDragReachesTheHostAsOneGesture)
     auto* tavi = plugin->getParameters()[Parameter::tavi];
 
     movePointerTo (thumb);
+    ASSERT_TRUE (runMessagesUntil ([&] { return juce::Desktop::getMousePosition() == thumb; }));
+
     setButton (true);
-    EXPECT_TRUE (runMessagesUntil ([&] { return listener.heard() == "begin 0"; }));
+    ASSERT_TRUE (runMessagesUntil ([&] { return listener.heard() == "begin 0"; }));
 
     for (const auto pixels : { 20, 50, 90 })
     {
         const auto expected = 0.1f + static_cast<float> (pixels) / 173.0f;
         movePointerTo (thumb.translated (0, -pixels));
-        EXPECT_TRUE (runMessagesUntil ([&] { return std::abs (tavi->getValue() - expected) < 1e-5f; })) << pixels;
+        ASSERT_TRUE (runMessagesUntil ([&] { return std::abs (tavi->getValue() - expected) < 1e-5f; })) << pixels;
     }
 
     setButton (false);
-    EXPECT_TRUE (runMessagesUntil ([&] { return listener.heard().endsWith ("end 0"); }));
+    ASSERT_TRUE (runMessagesUntil ([&] { return listener.heard().endsWith ("end 0"); }));
     EXPECT_EQ (listener.heard(), "begin 0, change 0, end 0");
 
     // The editor's timer runs in the host's loop, too: automation moves the thumb back.
     ASSERT_TRUE (runMessagesUntil ([&] { return ! showsThumbAt (thumb); }));
     tavi->setValue (0.1f);
-    EXPECT_TRUE (runMessagesUntil ([&] { return showsThumbAt (thumb); }));
+    ASSERT_TRUE (runMessagesUntil ([&] { return showsThumbAt (thumb); }));
 }
 
 } // namespace vesk::test
