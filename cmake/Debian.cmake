@@ -1,5 +1,9 @@
 # What follows from building with Debian's packages, for Linux or across for Windows.
 
+if(MINGW)
+    include(${CMAKE_CURRENT_LIST_DIR}/mingw/MinGW.cmake)
+endif()
+
 # Debian's JUCE comes without its own copies of these.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)

@@ -3,9 +3,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's packages, by what they are needed for.
-build_packages=(cmake ninja-build g++ pkgconf juce-modules-source libpng-dev libjpeg-dev libxcomposite-dev
+build_packages=(cmake ninja-build g++ pkgconf juce-modules-source libpng-dev libjpeg-dev libx11-dev libxcomposite-dev
     libxcursor-dev libxrender-dev librsvg2-bin fonts-roboto-unhinted libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(clang-format xvfb xauth xdotool)
+cross_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev debian-archive-keyring)
+display_packages=(xvfb xauth xdotool)
+wine_packages=(wine wine64)
 
 fail() {
     echo "$(basename "$0"): $*" >&2
@@ -52,4 +54,9 @@ build_quietly() {
         cat "$log" >&2
         fail "the build failed"
     fi
+}
+
+# Runs a command on a virtual display of its own, so that no test moves the user's pointer.
+with_display() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" "$@"
 }
