@@ -116,6 +116,7 @@ void DovaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     const auto numChannels = std::min ({ getTotalNumOutputChannels(), buffer.getNumChannels(), maxChannels });
     const auto type = tuning::rowFor (parameterValue (Parameter::type));
 
+    // The accepted layouts have no output without an input, but such a one would hold whatever the host left there.
     for (int channel = getTotalNumInputChannels(); channel < numChannels; ++channel)
         buffer.clear (channel, 0, numSamples);
 
@@ -246,8 +247,8 @@ DovaAudioProcessor::Bands DovaAudioProcessor::processBandChain (Float4 x, float 
 
     const auto gain = dbToGain (reduction + makeup);
 
-    forEachChannel ([&] (int c)
-                    { result.wet[c] = realignDelay[c].process (bandLowPass[c].process (delayed[c] * gain)); });
+    forEachChannel ([&] (int c) { result.wet[c] = bandLowPass[c].process (delayed[c] * gain); });
+    forEachChannel ([&] (int c) { result.wet[c] = realignDelay[c].process (result.wet[c]); });
 
     if (isStereo)
         widen (result.wet, depth);

@@ -89,8 +89,11 @@ TEST (Sound, RatesBeyondTheLimitsAreTreatedAsTheLimits)
     const auto input = noise (2, 20000);
 
     for (const auto& [rate, limit] : { std::pair { 8000.0, 44100.0 }, { 1234567.8, 819100.0 } })
-        EXPECT_TRUE (
-            sameBits (process (*settledAt (strong, rate), input), process (*settledAt (strong, limit), input)));
+    {
+        const auto output = process (*settledAt (strong, rate), input);
+        EXPECT_TRUE (sameBits (output, process (*settledAt (strong, limit), input)));
+        EXPECT_LT (output.getRMSLevel (0, 0, output.getNumSamples()), 1.0f);
+    }
 }
 
 TEST (Sound, PreparingAgainStartsFromSilenceAtTheNewRate)
