@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian 12's packages, by what they are needed for.
 build_packages=(cmake ninja-build g++ pkgconf juce-modules-source libpng-dev libjpeg-dev libx11-dev libxcomposite-dev
-    libxcursor-dev libxrender-dev librsvg2-bin fonts-roboto-unhinted libgtest-dev libgmock-dev libbenchmark-dev)
+    libxcursor-dev libxrender-dev librsvg2-bin fonts-roboto-unhinted libgtest-dev libbenchmark-dev)
 cross_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest dpkg-dev debian-archive-keyring)
 display_packages=(xvfb xauth xdotool)
 wine_packages=(wine wine64)

@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 int main (int argc, char** argv)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    testing::InitGoogleMock (&argc, argv);
+    testing::InitGoogleTest (&argc, argv);
     return RUN_ALL_TESTS();
 }
