@@ -9,6 +9,7 @@ namespace
 constexpr int sampleRate = 48000;
 constexpr int framesPerStep = sampleRate / 4; // eighth notes at 120 beats a minute
 constexpr int numSteps = 16;
+constexpr double level = 0.75; // leaves the effect room to add without clipping
 
 // MIDI notes: a bar of A minor and a bar of F major.
 constexpr int bassLine[numSteps] = { 33, 33, 45, 33, 33, 33, 43, 31, 29, 29, 41, 29, 29, 29, 31, 32 };
@@ -53,7 +54,7 @@ void writeTestSignal (const juce::File& file)
             {
                 const auto pan = step % 2 == channel ? 0.14 : 0.06;
                 const auto sample = centre + pan * melody + snareOrHiHat * (random.nextDouble() - 0.5);
-                audio.setSample (channel, frame, static_cast<float> (sample));
+                audio.setSample (channel, frame, static_cast<float> (level * sample));
             }
         }
 
