@@ -19,19 +19,3 @@ function(vesk_compile_juce_into target)
         target_compile_definitions(${target} INTERFACE $<TARGET_PROPERTY:${module},INTERFACE_COMPILE_DEFINITIONS>)
     endforeach()
 endfunction()
-
-# JUCE 7.0.5's VST3 wrapper copies a channel mapping, and so allocates, in every process call. Where the installed
-# header does that, a copy that takes a reference instead goes ahead of it on the wrapper's include path.
-function(vesk_keep_wrapper_from_allocating target)
-    set(header juce_audio_processors/format_types/juce_VST3Common.h)
-    set(folder ${PROJECT_BINARY_DIR}/juce-overrides)
-
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JUCE_MODULES_DIR}/${header})
-    file(READ ${JUCE_MODULES_DIR}/${header} installed)
-    string(REPLACE "const auto mapping = map[busIndex];" "const auto& mapping = map[busIndex];" mended "${installed}")
-
-    if(NOT mended STREQUAL installed)
-        file(CONFIGURE OUTPUT ${folder}/${header} CONTENT "@mended@" @ONLY)
-        target_include_directories(${target} BEFORE PRIVATE ${folder})
-    endif()
-endfunction()

@@ -1,9 +1,9 @@
 #include "host/HostedPlugin.h"
+#include "tests/module/Factory.h"
 #include "tests/module/MessageLoop.h"
 #include "tests/support/Subject.h"
 
 #include <gtest/gtest.h>
-#include <pluginterfaces/base/ipluginbase.h>
 
 namespace vesk::test
 {
@@ -12,15 +12,7 @@ TEST (Module, TheFactoryHasTheIdentityThatSavedProjectsLookFor)
 {
     using namespace Steinberg;
 
-    const auto keepsModuleInitialised = host::loadPlugin();
-    juce::DynamicLibrary library (VESK_LIBRARY_PATH);
-    const auto getFactory = reinterpret_cast<GetFactoryProc> (library.getFunction ("GetPluginFactory"));
-    ASSERT_NE (getFactory, nullptr);
-
-    IPluginFactory2* factory = nullptr;
-    ASSERT_EQ (owned (getFactory())->queryInterface (IPluginFactory2_iid, reinterpret_cast<void**> (&factory)),
-               kResultOk);
-    const auto releasesFactory = owned (factory);
+    const Factory factory;
 
     PFactoryInfo about;
     factory->getFactoryInfo (&about);
