@@ -22,6 +22,20 @@ function(vesk_mend_wrapper target)
     vesk_mend("if (magic == kJucePrivateDataIdentifier)"
               "if (vesk::endsWithWrapperTail ({ buffer, (size_t) size }))")
 
+    # A new scale converts the window's rounded-up size back into the editor's, which grows each time.
+    vesk_mend("auto prevEditorBounds = pluginEditor->getLocalArea (this, lastBounds);"
+              "auto prevEditorBounds = pluginEditor->getLocalBounds();")
+
+    # So does a host's onSize that comes after resizeView has returned.
+    vesk_mend("if (! resizingParent)"
+              "if (! resizingParent && pluginEditor->isResizable())")
+
+    # On Windows, a scale that the host set before opening the view gives way to the screen's. That is right only in
+    # Cubase 10, whose whole-number scales the wrapper cannot correct until there is a window.
+    vesk_mend("StoredScaleFactor{}.withInternal"
+              "(getHostType().type == PluginHostType::SteinbergCubase10 ? StoredScaleFactor{} : scaleFactor)
+                   .withInternal")
+
     file(CONFIGURE OUTPUT ${copies}/${wrapper} CONTENT "@source@" @ONLY)
 
     # The header's copy goes ahead on the include path. The wrapper is included by a relative path, so its copy is

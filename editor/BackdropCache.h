@@ -28,8 +28,10 @@ public:
             const auto pixels = (area.toFloat() * scale).getSmallestIntegerContainer();
             image = juce::Image (juce::Image::RGB, pixels.getWidth(), pixels.getHeight(), false);
 
+            // Stretched over the whole picture: at 125% the last column is only half covered, and would come out dark.
             juce::Graphics imageContext (image);
-            imageContext.addTransform (juce::AffineTransform::scale (scale));
+            imageContext.addTransform (juce::RectanglePlacement (juce::RectanglePlacement::stretchToFit)
+                                           .getTransformToFit (area.toFloat(), pixels.toFloat()));
             painter (imageContext);
         }
 

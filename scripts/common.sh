@@ -56,7 +56,7 @@ build_quietly() {
     fi
 }
 
-# Runs a command on a virtual display of its own, so that no test moves the user's pointer.
+# Runs a command on a virtual display of its own, so that no test moves the user's pointer. The editor fits it at 200%.
 with_display() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" "$@"
+    xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24 -noreset" "$@"
 }

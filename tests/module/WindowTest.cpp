@@ -1,6 +1,7 @@
 #include "host/EditorWindow.h"
 #include "host/HostedPlugin.h"
 #include "tests/module/MessageLoop.h"
+#include "tests/module/ViewHost.h"
 #include "tests/support/HostListener.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Subject.h"
@@ -55,6 +56,17 @@ void movePointerTo (juce::Point<int> place)
 }
 void setButton (bool isDown) { xdotool (isDown ? "mousedown 1" : "mouseup 1"); }
 #endif
+
+/** Whether the corners and the middle of each side are as light as the background. */
+bool showsLightEdges (juce::Rectangle<int> area)
+{
+    for (const auto x : { area.getX(), area.getCentreX(), area.getRight() - 1 })
+        for (const auto y : { area.getY(), area.getCentreY(), area.getBottom() - 1 })
+            if (juce::Point (x, y) != area.getCentre() && screenColourAt ({ x, y }).getBrightness() < 0.85f)
+                return false;
+
+    return true;
+}
 } // namespace
 
 TEST (HostedEditor, ARealPointersDragReachesTheHostAsOneGesture)
@@ -95,6 +107,42 @@ TEST (HostedEditor, ARealPointersDragReachesTheHostAsOneGesture)
     ASSERT_TRUE (runMessagesUntil ([&] { return ! showsThumbAt (thumb); }));
     tavi->setValue (0.1f);
     ASSERT_TRUE (runMessagesUntil ([&] { return showsThumbAt (thumb); }));
+}
+
+TEST (HostedEditor, AtAnyScaleItKeepsItsSizeAndItsBackgroundReachesTheEdges)
+{
+    host::EditorWindow::requireDisplay();
+
+    // As when a window moves between screens. The first scale comes before the window opens.
+    const struct
+    {
+        float scale;
+        int width, height;
+    } steps[] = { { 1.5f, 621, 792 },  { 1.25f, 518, 660 }, { 1.5f, 621, 792 }, { 1.75f, 725, 924 },
+                  { 2.0f, 828, 1056 }, { 1.25f, 518, 660 }, { 1.1f, 456, 581 }, { 1.0f, 414, 528 } };
+
+    for (const auto confirms : { ViewHost::Confirms::atOnce, ViewHost::Confirms::later })
+    {
+        ViewHost host (confirms);
+
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE (testing::Message() << step.scale << (confirms == ViewHost::Confirms::later ? ", later" : ""));
+            host.setScale (step.scale);
+
+            if (&step == steps)
+                host.open();
+
+            // Until the "Output" knob shows at its new place, the screen holds the painting of the last step.
+            const auto knob = (juce::Point (85.0f, 445.0f) * step.scale).toInt();
+            ASSERT_TRUE (runMessagesUntil ([&] { return screenColourAt (knob).getARGB() == warm; }));
+
+            const juce::Rectangle area (step.width, step.height);
+            ASSERT_TRUE (runMessagesUntil ([&] { return showsLightEdges (area); }));
+            ASSERT_EQ (host.viewArea().toString(), area.toString());
+            ASSERT_EQ (host.windowArea().toString(), area.toString());
+        }
+    }
 }
 
 } // namespace vesk::test
