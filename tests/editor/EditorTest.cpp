@@ -71,6 +71,10 @@ TEST (Editors, OpenShowingTheCurrentSettingsAndTellTheHostNothing)
         EXPECT_EQ (pixel (image, 207, 141), cool) << "the disc";
         EXPECT_EQ (pixel (image, 85, 445), cool) << "the output knob";
         EXPECT_EQ (pixel (image, 331, 260), cool) << "the thumb, near the top";
+        EXPECT_LT (image.getPixelAt (394, 29).getBrightness(), 0.3f) << "the switch, dark while bypassed";
+
+        for (const auto* child : editor.getChildren())
+            EXPECT_TRUE (child->isVisible()) << child->getBounds().toString();
 
         const auto& version = childOf<juce::Label> (editor);
         EXPECT_EQ (version.getText(), "v" JucePlugin_VersionString);
@@ -193,8 +197,10 @@ TEST_F (Editor, ControlsFollowAutomationAtTheNextTickWithoutAnEcho)
     EXPECT_EQ (outputKnob.colour.getARGB(), warm) << "it follows one tick late";
     EXPECT_TRUE (spy.sawRepaint());
 
+    auto& knobSpy = RepaintSpy::on (outputKnob);
     tick();
     EXPECT_EQ (outputKnob.colour.getARGB(), cool);
+    EXPECT_TRUE (knobSpy.sawRepaint());
     EXPECT_FALSE (spy.sawRepaint()) << "the whole window is repainted only for a new look";
     EXPECT_EQ (host.heard(), "");
 }
@@ -224,6 +230,7 @@ TEST_F (Editor, TheDisplaysRiseAtOnceAndFallAtTheirOwnRates)
     ASSERT_GT (play (4.0f), 0.5f);
     tick();
     EXPECT_EQ (disc.level, 1.0f);
+    EXPECT_EQ (pixel (paintingOf (editor), 207, 375), warmBar) << "the end of the bar";
 
     play (0.0f);
     auto &discSpy = RepaintSpy::on (disc), &barSpy = RepaintSpy::on (bar);

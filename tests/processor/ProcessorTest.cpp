@@ -68,6 +68,24 @@ TEST (Processor, TheMeterHoldsTheLastBlocksLargestDepartureFromDry)
     EXPECT_EQ (processor.getMeterLevel(), 0.0f) << "after preparation";
 }
 
+TEST (Processor, TheMeterHearsEitherSideAloneAndAMonoTrack)
+{
+    const auto meterAfter = [] (int numChannels, int playing)
+    {
+        DovaAudioProcessor processor;
+        prepare (processor, 44100, numChannels);
+
+        const auto sound = noise (1, 2048);
+        process (processor, makeAudio (numChannels, 2048,
+                                       [&] (int channel, int frame)
+                                       { return channel == playing ? sound.getSample (0, frame) : 0.0f; }));
+        return processor.getMeterLevel();
+    };
+
+    EXPECT_GT (meterAfter (1, 0), 0.0f);
+    EXPECT_FLOAT_EQ (meterAfter (2, 0), meterAfter (2, 1));
+}
+
 TEST (Processor, SubnormalsCountAsZeroAndTheHostsFloatingPointModeComesBack)
 {
     const auto processor = settledAt ({});

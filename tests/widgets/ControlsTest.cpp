@@ -178,12 +178,16 @@ TEST (TwoStateKnob, AClickFlipsItAndADragSnapsToTheNearerEndAtTheRelease)
         Owned<HBImageKnob> owner (120, 51, c.from);
         Mouse mouse (owner.control);
         mouse.press();
+        auto& spy = RepaintSpy::on (owner.control);
 
         for (const auto pixels : c.pixelsUp)
             mouse.dragBy (0, -pixels);
 
         EXPECT_EQ (owner.heard(), "begin show");
+        EXPECT_EQ (spy.sawRepaint(), ! c.pixelsUp.empty());
+
         mouse.release();
+        EXPECT_TRUE (spy.sawRepaint());
         EXPECT_EQ (owner.heard(), c.to + std::string (" hide end")) << c.from << testing::PrintToString (c.pixelsUp);
     }
 }

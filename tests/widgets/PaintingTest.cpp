@@ -122,7 +122,7 @@ TEST_F (Painting, TheSlidersThumbAndMarkTravelAlongTheTrackInTheLooksColour)
     }
 }
 
-TEST_F (Painting, TheSlidersNumberIsWhiteAndTruncated)
+TEST_F (Painting, TheSlidersNumberIsAWhiteTruncatedPercentage)
 {
     // With no room to travel, only the number changes.
     const auto paintingAt = [] (float value)
@@ -136,6 +136,7 @@ TEST_F (Painting, TheSlidersNumberIsWhiteAndTruncated)
     EXPECT_TRUE (looksTheSame (paintingAt (0.999f), paintingAt (0.991f)));
     EXPECT_FALSE (looksTheSame (paintingAt (0.999f), paintingAt (1.0f)));
     EXPECT_TRUE (looksTheSame (paintingAt (0.53f), paintingAt (0.521f)));
+    EXPECT_FALSE (looksTheSame (paintingAt (0.521f), paintingAt (0.519f)));
 
     const auto image = paintingAt (0.88f);
     const auto number = extentWhere (image, [&] (int x, int y) { return pixel (image, x, y) == white; });
@@ -156,6 +157,10 @@ TEST_F (Painting, TheBubbleIsATranslucentBoxThatLetsClicksThrough)
 
     bubble.setText (0.0f, "0.00 dB", {});
     EXPECT_FALSE (looksTheSame (paintingOf (bubble), empty));
+
+    auto& spy = RepaintSpy::on (bubble);
+    bubble.setText (0.0f, "3.52 dB", {});
+    EXPECT_TRUE (spy.sawRepaint());
 }
 
 TEST_F (Painting, TheMeterBarGrowsAlongTheTrackInItsPicture)
